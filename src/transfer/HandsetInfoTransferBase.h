@@ -1,0 +1,5 @@
+#pragma once
+
+#include "BaseDataTransfer.h"
+
+class HandsetInfoTransferBase : public BaseDataTransfer {};
