@@ -1,0 +1,311 @@
+#include "core/common/Cp1252.h"
+#include "core/contacts/CardDavClient.h"
+#include "core/contacts/ContactImport.h"
+#include "core/contacts/ContactSelection.h"
+#include "core/contacts/DelimitedFile.h"
+#include "core/contacts/MultistatusReader.h"
+
+#include "support/CardDavServer.h"
+#include "support/LoopbackStandIn.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+using Kind = CardDavServer::Kind;
+using FailureKind = CardDavFailure::Kind;
+
+const QString kCards = QStringLiteral(DIALBOOK_TEST_DATA "/server-cards.vcf");
+
+// A contact as an import makes it: name, number, categories.
+using Contact = std::tuple<std::string, std::string, QStringList>;
+
+// The contacts of a table under the guessed mapping, in a fixed order: a server lists its
+// cards in an order of its own.
+std::vector<Contact> ContactsOf(DelimitedFile& table)
+{
+    ImportOptions options;
+    options.map = ImportFieldMap::Guess(table.Headers(), table.ColumnsWithValues());
+    std::vector<Contact> contacts;
+    for (const ImportedContact& c : ReadContacts(table, options).contacts)
+        contacts.emplace_back(c.name, c.number, c.categories);
+    std::sort(contacts.begin(), contacts.end());
+    return contacts;
+}
+
+QList<QByteArray> CardsOfFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<QByteArray> cards;
+    for (const QByteArray& piece : file.readAll().split('\n')) {
+        if (piece.startsWith("BEGIN:VCARD"))
+            cards.append(QByteArray());
+        if (!cards.isEmpty())
+            cards.last().append(piece + '\n');
+    }
+    return cards;
+}
+
+QString UidOf(const QByteArray& card)
+{
+    const auto match = QRegularExpression(QStringLiteral("UID:([^\\r\\n]+)")).match(QString::fromUtf8(card));
+    return match.captured(1).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9-]")), QStringLiteral("-"));
+}
+
+class CardDavClientTest : public ::testing::TestWithParam<Kind> {
+protected:
+    void SetUp() override
+    {
+        if (!CardDavServer::IsInstalled(GetParam()))
+            GTEST_SKIP() << CardDavServer::ProgramName(GetParam()).toStdString()
+                         << " is not installed (scripts/install-deps installs it)";
+        ASSERT_TRUE(m_server.Start(GetParam())) << m_server.Log().toStdString();
+    }
+
+    // An address book named `name` holding the cards of the test data whose UID is in `uids`
+    // (all when empty).
+    void Fill(const QString& name, const QStringList& uids = {})
+    {
+        ASSERT_TRUE(m_server.AddAddressBook(name)) << m_server.Log().toStdString();
+        for (const QByteArray& card : CardsOfFile(kCards)) {
+            if (uids.isEmpty() || uids.contains(UidOf(card)))
+                ASSERT_TRUE(m_server.PutCard(name, UidOf(card), card)) << UidOf(card).toStdString();
+        }
+    }
+
+    CardDavAccount Account(const QUrl& address) const
+    {
+        return {address, m_server.User(), m_server.Password(), {}};
+    }
+
+    CardDavServer m_server;
+};
+
+TEST_P(CardDavClientTest, FindsTheAddressBooksAndReadsCardsAsTheFileDoes)
+{
+    Fill(QStringLiteral("Family"));
+    Fill(QStringLiteral("Work"), {QStringLiteral("maja-lindqvist"), QStringLiteral("acme-plumbing")});
+    ASSERT_TRUE(m_server.AddAddressBook(QStringLiteral("Empty")));
+
+    // From the server's bare address (through /.well-known/carddav) and from the principal.
+    QUrl principal = m_server.BaseUrl();
+    principal.setPath(QStringLiteral("/ana/"));
+    for (const QUrl& address : {m_server.BaseUrl(), principal}) {
+        SCOPED_TRACE(address.toString().toStdString());
+        CardDavClient client(Account(address));
+        const auto books = client.FindAddressBooks(true);
+        ASSERT_TRUE(books) << client.Failure().Message().toStdString();
+        // Xandikos makes an address book of its own for each user beside ours.
+        const std::size_t own = GetParam() == Kind::Xandikos ? 1 : 0;
+        ASSERT_EQ(books->size(), 3u + own);
+        for (const auto& [name, cards] : {std::pair{"Family", 8}, std::pair{"Work", 2}, std::pair{"Empty", 0}}) {
+            const auto book = std::find_if(books->begin(), books->end(),
+                                           [&](const AddressBookInfo& b) { return b.name == QLatin1String(name); });
+            ASSERT_NE(book, books->end()) << name;
+            EXPECT_EQ(book->cards, cards) << name;
+            EXPECT_EQ(book->url.path(), m_server.BookUrl(QLatin1String(name)).path());
+        }
+        // An import wants one address book, and the server offers three.
+        DelimitedFile table;
+        std::vector<AddressBookInfo> found;
+        EXPECT_FALSE(client.ReadInto(table, nullptr, &found));
+        EXPECT_EQ(client.Failure().GetKind(), FailureKind::SeveralAddressBooks);
+        EXPECT_EQ(found.size(), 3u + own);
+    }
+
+    // An address book's own address: its cards import exactly as the file of the same cards.
+    CardDavClient client(Account(m_server.BookUrl(QStringLiteral("Family"))));
+    DelimitedFile fromServer;
+    QUrl read;
+    ASSERT_TRUE(client.ReadInto(fromServer, &read)) << client.Failure().Message().toStdString();
+    EXPECT_EQ(read.path(), m_server.BookUrl(QStringLiteral("Family")).path());
+    DelimitedFile fromFile;
+    ASSERT_TRUE(fromFile.Read(kCards));
+    const std::vector<Contact> contacts = ContactsOf(fromServer);
+    EXPECT_EQ(contacts, ContactsOf(fromFile));
+    EXPECT_EQ(contacts.size(), 8u);  // cards without a number to call are contacts without one
+
+    // The choice by category works on the server's cards as on a file's.
+    ImportOptions options;
+    options.map = ImportFieldMap::Guess(fromServer.Headers(), fromServer.ColumnsWithValues());
+    const ContactList list = ReadContacts(fromServer, options);
+    EXPECT_TRUE(list.categories.contains(QStringLiteral("Family")));
+    ContactSelection selection;
+    selection.Reset(list, 100);
+    selection.SetCategory(QStringLiteral("Family"));
+    selection.ChooseFirstThatFit();
+    QStringList family;
+    for (const int i : selection.ChosenIndices())
+        family.append(Cp1252::ToUnicode(list.contacts[i].name));
+    family.sort();
+    EXPECT_EQ(family, QStringList({QStringLiteral("Maja Lindqvist"), QStringLiteral("Paulina Wisniews"),
+                                   QStringLiteral("Zoë Okonkwo-Brad")}));
+
+    // An empty address book reads as nothing to import.
+    CardDavClient empty(Account(m_server.BookUrl(QStringLiteral("Empty"))));
+    DelimitedFile none;
+    EXPECT_TRUE(empty.ReadInto(none));
+    EXPECT_EQ(none.RowCount(), 0);
+}
+
+TEST_P(CardDavClientTest, EachFailureIsNamedAndReadsNothing)
+{
+    Fill(QStringLiteral("Family"));
+    const QUrl book = m_server.BookUrl(QStringLiteral("Family"));
+
+    CardDavAccount wrong = Account(m_server.BaseUrl());
+    wrong.password = QStringLiteral("not-the-password");
+    CardDavClient refused(wrong);
+    EXPECT_FALSE(refused.FindAddressBooks(false));
+    EXPECT_EQ(refused.Failure().GetKind(), FailureKind::WrongPassword);
+    EXPECT_FALSE(refused.Failure().Message().contains(wrong.password));
+
+    CardDavClient missing(Account(m_server.BookUrl(QStringLiteral("Nowhere"))));
+    EXPECT_FALSE(missing.ReadCards(m_server.BookUrl(QStringLiteral("Nowhere"))));
+    EXPECT_EQ(missing.Failure().GetKind(), FailureKind::NotFound);
+
+    // The connection breaks halfway through the cards.
+    const quint16 port = static_cast<quint16>(m_server.BaseUrl().port());
+    auto whole = LoopbackStandIn::Relay(port, std::numeric_limits<qint64>::max());
+    QUrl relayed = book;
+    relayed.setPort(whole->serverPort());
+    CardDavClient first(Account(relayed));
+    ASSERT_TRUE(first.ReadCards(relayed)) << first.Failure().Message().toStdString();
+    auto cut = LoopbackStandIn::Relay(port, whole->Relayed() / 2);
+    relayed.setPort(cut->serverPort());
+    CardDavClient broken(Account(relayed));
+    DelimitedFile table;
+    EXPECT_FALSE(broken.ReadInto(table));
+    EXPECT_EQ(broken.Failure().GetKind(), FailureKind::Unreachable) << broken.Failure().Message().toStdString();
+    EXPECT_EQ(table.RowCount(), 0);
+
+    // The server is gone.
+    m_server.Stop();
+    CardDavClient gone(Account(m_server.BaseUrl()));
+    EXPECT_FALSE(gone.FindAddressBooks(false));
+    EXPECT_EQ(gone.Failure().GetKind(), FailureKind::Unreachable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, CardDavClientTest, ::testing::Values(Kind::Radicale, Kind::Xandikos),
+                         [](const ::testing::TestParamInfo<Kind>& info) {
+                             return CardDavServer::ProgramName(info.param).toStdString();
+                         });
+
+TEST(CardDavClient, DigestAuthenticationIsAnswered)
+{
+    if (!CardDavServer::IsInstalled(Kind::Xandikos))
+        GTEST_SKIP() << "xandikos is not installed";
+    CardDavServer server;
+    CardDavServer::Options digest;
+    digest.digest = true;
+    ASSERT_TRUE(server.Start(Kind::Xandikos, digest)) << server.Log().toStdString();
+    ASSERT_TRUE(server.AddAddressBook(QStringLiteral("Family")));
+    CardDavClient client({server.BaseUrl(), server.User(), server.Password(), {}});
+    const auto books = client.FindAddressBooks(false);
+    ASSERT_TRUE(books) << client.Failure().Message().toStdString();
+    EXPECT_TRUE(std::any_of(books->begin(), books->end(), [](const AddressBookInfo& b) { return b.name == u"Family"; }));
+    CardDavClient wrong({server.BaseUrl(), server.User(), QStringLiteral("guess"), {}});
+    EXPECT_FALSE(wrong.FindAddressBooks(false));
+    EXPECT_EQ(wrong.Failure().GetKind(), FailureKind::WrongPassword);
+}
+
+TEST(CardDavClient, ACertificateOfOurOwnIsRefusedUnlessTrusted)
+{
+    if (!CardDavServer::IsInstalled(Kind::Radicale))
+        GTEST_SKIP() << "radicale is not installed";
+    QTemporaryDir folder;
+    CardDavServer::Options tls;
+    ASSERT_TRUE(CardDavServer::MakeCertificate(folder.path(), tls.certificate, tls.key));
+    CardDavServer server;
+    ASSERT_TRUE(server.Start(Kind::Radicale, tls)) << server.Log().toStdString();
+    ASSERT_TRUE(server.AddAddressBook(QStringLiteral("Family")));
+    ASSERT_EQ(server.BaseUrl().scheme(), QStringLiteral("https"));
+
+    CardDavClient untrusted({server.BaseUrl(), server.User(), server.Password(), {}});
+    EXPECT_FALSE(untrusted.FindAddressBooks(false));
+    EXPECT_EQ(untrusted.Failure().GetKind(), FailureKind::Certificate);
+    EXPECT_FALSE(untrusted.Failure().Detail().isEmpty());
+
+    CardDavClient trusted({server.BaseUrl(), server.User(), server.Password(), tls.certificate});
+    const auto books = trusted.FindAddressBooks(true);
+    ASSERT_TRUE(books) << trusted.Failure().Message().toStdString();
+    EXPECT_EQ(books->size(), 1u);
+
+    CardDavClient badFile({server.BaseUrl(), server.User(), server.Password(), kCards});
+    EXPECT_FALSE(badFile.FindAddressBooks(false));
+    EXPECT_EQ(badFile.Failure().GetKind(), FailureKind::BadCaFile);
+}
+
+TEST(CardDavClient, AWebServerIsNoCardDavServerAndASilentOneTimesOut)
+{
+    auto web = LoopbackStandIn::Canned(
+        "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 13\r\nConnection: close\r\n\r\n<html></html>");
+    CardDavClient page({web->BaseUrl(), QStringLiteral("ana"), QStringLiteral("pw"), {}});
+    EXPECT_FALSE(page.FindAddressBooks(false));
+    EXPECT_EQ(page.Failure().GetKind(), FailureKind::NotCardDav) << page.Failure().Message().toStdString();
+
+    auto silent = LoopbackStandIn::Silent();
+    CardDavClient waiting({silent->BaseUrl(), QStringLiteral("ana"), QStringLiteral("pw"), {}});
+    waiting.SetLimits(std::chrono::milliseconds(1000), std::chrono::milliseconds(1500), CardDavClient::kMaxAnswerBytes);
+    EXPECT_FALSE(waiting.FindAddressBooks(false));
+    EXPECT_EQ(waiting.Failure().GetKind(), FailureKind::RequestTimeout);
+
+    CardDavClient password({QUrl(QStringLiteral("https://ana:secret@example.org/")), QStringLiteral("ana"), {}, {}});
+    EXPECT_FALSE(password.FindAddressBooks(false));
+    EXPECT_EQ(password.Failure().GetKind(), FailureKind::BadAddress);
+    EXPECT_FALSE(password.Failure().Message().contains(QStringLiteral("secret")));
+}
+
+TEST(MultistatusReader, PiecesOfAnySizeReadAsTheWhole)
+{
+    const QByteArray answer = R"(<?xml version="1.0"?>
+<d:multistatus xmlns:d="DAV:" xmlns:c="urn:ietf:params:xml:ns:carddav">
+ <d:response><d:href>/ana/Family/</d:href>
+  <d:propstat><d:prop><d:resourcetype><d:collection/><c:addressbook/></d:resourcetype>
+   <d:displayname>Family &amp; Friends</d:displayname></d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat>
+  <d:propstat><d:prop><c:addressbook-description/></d:prop><d:status>HTTP/1.1 404 Not Found</d:status></d:propstat>
+ </d:response>
+ <d:response><d:href>/ana/Family/a.vcf</d:href>
+  <d:propstat><d:prop><c:address-data>BEGIN:VCARD&#13;
+FN:Ana &lt;3&#13;
+END:VCARD&#13;
+</c:address-data><d:displayname>ignored</d:displayname></d:prop><d:status>HTTP/1.1 403 Forbidden</d:status></d:propstat>
+ </d:response>
+ <d:response><d:href>/ana/gone.vcf</d:href><d:status>HTTP/1.1 404 Not Found</d:status></d:response>
+</d:multistatus>)";
+    const auto readIn = [&](qsizetype piece) {
+        std::vector<DavResponse> responses;
+        MultistatusReader reader([&](DavResponse&& r) { responses.push_back(std::move(r)); });
+        for (qsizetype at = 0; at < answer.size(); at += piece)
+            EXPECT_TRUE(reader.Feed(QByteArrayView(answer).sliced(at, std::min(piece, answer.size() - at))));
+        EXPECT_TRUE(reader.Finish()) << reader.Error().toStdString();
+        return responses;
+    };
+    for (const qsizetype piece : {answer.size(), qsizetype(1), qsizetype(7)}) {
+        const std::vector<DavResponse> r = readIn(piece);
+        ASSERT_EQ(r.size(), 3u);
+        EXPECT_TRUE(r[0].addressBook && r[0].collection);
+        EXPECT_EQ(r[0].displayName, QStringLiteral("Family & Friends"));
+        // Properties under a status that is not 2xx do not count.
+        EXPECT_FALSE(r[1].hasAddressData);
+        EXPECT_TRUE(r[1].displayName.isEmpty());
+        EXPECT_EQ(r[2].status, 404);
+    }
+
+    MultistatusReader cut(nullptr);
+    EXPECT_TRUE(cut.Feed(answer.left(answer.size() / 2)));
+    EXPECT_FALSE(cut.Finish());
+    MultistatusReader html(nullptr);
+    EXPECT_FALSE(html.Feed("<html><body>Moved</body></html>"));
+}
+
+}  // namespace
